@@ -1,6 +1,7 @@
 #include "CheckSummary.h"
 #include "TAccountsPanel.h"
 #include "TAddAccountDialog.h"
+#include "UrlPolicy.h"
 
 #include <gtest/gtest.h>
 
@@ -119,11 +120,40 @@ TEST(AccountsPanel, RemoveDropsTheSelectedAccountAndIsOffWithoutASelection)
 
 TEST(AccountsPanel, ATypedServerBecomesAnHttpsAddressUnlessItNamesItsScheme)
 {
-    EXPECT_EQ(TAddAccountDialog::ServerUrl(QStringLiteral("dav.example.org")),
-              QUrl(QStringLiteral("https://dav.example.org")));
-    EXPECT_EQ(TAddAccountDialog::ServerUrl(QStringLiteral("http://127.0.0.1:5232/")),
+    using CardDav::NormalisedServerUrl;
+    using CardDav::TAddressProblem;
+    EXPECT_EQ(NormalisedServerUrl(QStringLiteral("dav.example.org")).Url, QUrl(QStringLiteral("https://dav.example.org")));
+    EXPECT_EQ(NormalisedServerUrl(QStringLiteral("http://127.0.0.1:5232/")).Url,
               QUrl(QStringLiteral("http://127.0.0.1:5232/")));
-    EXPECT_TRUE(TAddAccountDialog::ServerUrl(QStringLiteral("  ")).isEmpty());
+    EXPECT_EQ(NormalisedServerUrl(QStringLiteral("  ")).Problem, TAddressProblem::NotAnAddress);
+    EXPECT_EQ(NormalisedServerUrl(QStringLiteral("http://dav.example.org/")).Problem, TAddressProblem::PlainHttp);
+    for (const char* typed : {"https://alice:secret@dav.example.org/", "alice:secret@dav.example.org",
+                              "https://:secret@dav.example.org/", "https://@dav.example.org/"}) {
+        const auto address = NormalisedServerUrl(QString::fromLatin1(typed));
+        EXPECT_EQ(address.Problem, TAddressProblem::UserInformation) << typed;
+        EXPECT_TRUE(address.Url.isEmpty()) << typed;
+    }
+    // A mail address in the path is no user information.
+    EXPECT_EQ(NormalisedServerUrl(QStringLiteral("https://dav.example.org/u/a@b.org/")).Problem, TAddressProblem::None);
+}
+
+TEST(AccountsPanel, AnAddressWithAPasswordInItIsRefusedBeforeTheLogin)
+{
+    TFakeAccounts accounts;
+    TAccountsPanel panel(accounts);
+    panel.show();
+    Child<QPushButton>(&panel, "btnAddAccount")->click();
+    auto* dialog = panel.findChild<TAddAccountDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    Child<QLineEdit>(dialog, "edServer")->setText(QStringLiteral("https://alice:secret@dav.example.org/"));
+    Child<QLineEdit>(dialog, "edUser")->setText(QStringLiteral("alice"));
+    Child<QLineEdit>(dialog, "edPassword")->setText(QStringLiteral("secret"));
+    Child<QPushButton>(dialog, "btnAdd")->click();
+    EXPECT_TRUE(accounts.Adds.empty());
+    EXPECT_TRUE(dialog->isVisible());
+    const QString said = Child<QLabel>(dialog, "lblStatus")->text();
+    EXPECT_TRUE(said.contains(QLatin1String("own fields"))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QLatin1String("secret")));
 }
 
 TEST(AccountsPanel, TheLineBelowTheListSaysWhenOnlineBooksAreReadFromAnOldCopy)
@@ -138,4 +168,11 @@ TEST(AccountsPanel, TheLineBelowTheListSaysWhenOnlineBooksAreReadFromAnOldCopy)
     EXPECT_TRUE(summary.accessibleName().contains(QLatin1String("from 2 address books")))
         << summary.accessibleName().toStdString();
     EXPECT_TRUE(summary.accessibleName().contains(QLatin1String("not synced")));
+
+    // A folder with a card file that cannot be read still counts, and says so.
+    stores[0].Status = "partly read, 1 file cannot be read (no permission)";
+    summary.Show(5, stores);
+    EXPECT_TRUE(summary.accessibleName().contains(QLatin1String("from 2 address books (1 not synced, from the last "
+                                                                "copy) (1 with files that cannot be read)")))
+        << summary.accessibleName().toStdString();
 }

@@ -2,7 +2,10 @@
 # The online address books end to end: the real nelvora-report against Radicale over TLS, Xandikos, and Apache's
 # Digest authentication in front of a second Xandikos, with the password in gnome-keyring inside a private D-Bus
 # session. Everything listens on 127.0.0.1 on ports picked now, and everything started is stopped at the end.
-# The test certificate authority is trusted through the system store for the run and removed again.
+# The test certificate authority is trusted in a mount namespace of the run's own, where a copy of the system's
+# certificate folder with it added stands in for the real one: the toolkit's TLS reads only that folder, and two
+# runs at once never see each other's authority. Where no such namespace can be made, the authority goes into the
+# system store for the run, and a lock in /tmp keeps the runs apart.
 #   carddav-e2e.sh <nelvora-report>
 # Exit 77 (skipped) without root or without the servers.
 set -euo pipefail
@@ -20,7 +23,7 @@ if [ "$(id -u)" != 0 ]; then
     exit 77
 fi
 for tool in xandikos /usr/sbin/apache2 gnome-keyring-daemon secret-tool openssl dbus-run-session \
-    update-ca-certificates curl strace; do
+    update-ca-certificates curl strace flock; do
     if ! command -v "$tool" >/dev/null; then
         echo "carddav-e2e: $tool is missing; skipped"
         exit 77
@@ -29,6 +32,9 @@ done
 if ! /usr/bin/python3 -c 'import radicale' 2>/dev/null; then
     echo "carddav-e2e: radicale is missing; skipped"
     exit 77
+fi
+if [ -z "${NELVORA_E2E_MOUNTS:-}" ] && unshare --mount --propagation private true 2>/dev/null; then
+    exec unshare --mount --propagation private env NELVORA_E2E_MOUNTS=1 bash "$0" "$report"
 fi
 
 work=$(mktemp -d /tmp/nelvora-carddav-e2e.XXXXXX)
@@ -52,6 +58,9 @@ cleanup()
     if [ -f "$ca_file" ]; then
         rm -f "$ca_file"
         update-ca-certificates >/dev/null 2>&1 || true
+    fi
+    if [ -n "${NELVORA_E2E_MOUNTS:-}" ]; then
+        umount /etc/ssl/certs 2>/dev/null || true
     fi
     if [ $status -ne 0 ]; then
         echo "carddav-e2e: FAILED; logs:" >&2
@@ -85,7 +94,7 @@ wait_for()
     fail "no server at $url"
 }
 
-# --- A certificate authority and a server certificate for localhost, trusted by the system for this run
+# --- A certificate authority and a server certificate for localhost, trusted for this run
 openssl req -x509 -newkey rsa:2048 -nodes -keyout "$work/ca.key" -out "$work/ca.crt" -days 2 \
     -subj "/CN=Nelvora e2e CA" 2>/dev/null
 openssl req -newkey rsa:2048 -nodes -keyout "$work/server.key" -out "$work/server.csr" -subj "/CN=localhost" \
@@ -93,8 +102,18 @@ openssl req -newkey rsa:2048 -nodes -keyout "$work/server.key" -out "$work/serve
 printf 'subjectAltName=DNS:localhost,IP:127.0.0.1\n' >"$work/ext"
 openssl x509 -req -in "$work/server.csr" -CA "$work/ca.crt" -CAkey "$work/ca.key" -CAcreateserial \
     -out "$work/server.crt" -days 2 -extfile "$work/ext" 2>/dev/null
-cp "$work/ca.crt" "$ca_file"
-update-ca-certificates >/dev/null 2>&1
+if [ -n "${NELVORA_E2E_MOUNTS:-}" ]; then
+    mkdir "$work/certs"
+    cp -a /etc/ssl/certs/. "$work/certs/"
+    cp "$work/ca.crt" "$work/certs/nelvora-e2e.pem"
+    openssl rehash "$work/certs" >/dev/null 2>&1
+    mount --bind "$work/certs" /etc/ssl/certs
+else
+    exec 9>/tmp/nelvora-carddav-e2e.lock
+    flock -w 240 9 || fail "another run holds the test certificate authority's lock"
+    cp "$work/ca.crt" "$ca_file"
+    update-ca-certificates >/dev/null 2>&1
+fi
 
 # --- Radicale over TLS, user alice
 rport=$(free_port)
@@ -252,6 +271,12 @@ printf 'nothing\n' | run --add-account "http://127.0.0.1:$xport/" --user nobody 
     fail "Xandikos' book not found"
 printf 'd1gest\n' | run --add-account "http://127.0.0.1:$aport/" --user dora | grep -q "/user/contacts/addressbook/" ||
     fail "the book behind Digest not found"
+# A password written into the address, as curl takes it, is refused before anything is kept or sent.
+if printf 's3cret\n' | run --add-account "https://alice:s3cret@localhost:$rport/" --user alice \
+    >"$work/userinfo.log" 2>&1; then
+    fail "an address with a password in it was accepted"
+fi
+grep -q "own fields" "$work/userinfo.log" || fail "no word of the user name's own field: $(cat "$work/userinfo.log")"
 [ "$(run --accounts | wc -l)" = 3 ] || fail "three accounts expected: $(run --accounts)"
 mkdir -p "$XDG_CONFIG_HOME/nelvora"
 echo "$R/alice/work/" >"$XDG_CONFIG_HOME/nelvora/excluded-stores"
@@ -364,7 +389,10 @@ for pid in "${pids[@]:0:4}"; do
     kill "$pid" 2>/dev/null || true
 done
 sleep 1
-run --sync --sources >/dev/null 2>"$work/sync-errors.log"
+# A timer or a script can tell: the list from the copies comes with status 2.
+status=0
+run --sync --sources >/dev/null 2>"$work/sync-errors.log" || status=$?
+[ "$status" = 2 ] || fail "a failed sync ended with status $status"
 grep -q "server not reachable" "$work/sync-errors.log" || fail "no word of the servers being down"
 expect_rows "$expected2" "the rows from the cache"
 sources | grep -q "^carddav	$R/alice/family/	4	stale, last synced 20[0-9-]* [0-9:]* (server not reachable)$" ||
@@ -375,7 +403,7 @@ echo "== a wrong password"
 echo "alice:n3w-password" >"$work/radicale/users"
 start_radicale
 started=$(date +%s)
-run --sync --sources 2>"$work/sync-errors.log" >/dev/null
+run --sync --sources 2>"$work/sync-errors.log" >/dev/null || true
 [ $(($(date +%s) - started)) -lt 30 ] || fail "the failed login took 30 s or more"
 grep -q "sync of https://localhost:$rport/ failed: login failed" "$work/sync-errors.log" ||
     fail "no 'login failed': $(cat "$work/sync-errors.log")"
@@ -390,9 +418,16 @@ if strace -f -qq -e trace=connect -o "$work/strace.log" "$report" --add-account 
     </dev/null 2>"$work/refused.log"; then
     fail "plain http to another computer was accepted"
 fi
-grep -q refused "$work/refused.log" || fail "no refusal: $(cat "$work/refused.log")"
+grep -q "plain http" "$work/refused.log" || fail "no refusal: $(cat "$work/refused.log")"
 if grep -E 'AF_INET6?' "$work/strace.log" | grep -qv '127.0.0.1'; then
     fail "a connection was opened: $(grep AF_INET "$work/strace.log")"
+fi
+
+# The password in no file, list or message of any run.
+sources >"$work/sources.log"
+if grep -lqa -e s3cret -e d1gest -r "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$work/run" "$work/sources.log" \
+    "$work/userinfo.log" "$work/sync-errors.log" "$work/refused.log"; then
+    fail "a password shows: $(grep -la -e s3cret -e d1gest -r "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$work"/*.log)"
 fi
 
 # 8. Removing an account leaves nothing of it.

@@ -63,7 +63,8 @@ protected:
 
     // Runs the program with `arguments` in `workingDirectory` (the test folder by default).
     TRun Run(const std::vector<std::string>& arguments, const fs::path& workingDirectory = {},
-             const std::string& program = Program, const fs::path& standardOutput = {})
+             const std::string& program = Program, const fs::path& standardOutput = {},
+             const fs::path& standardInput = {})
     {
         const fs::path out = standardOutput.empty() ? m_folder / "stdout" : standardOutput;
         const fs::path err = m_folder / "stderr";
@@ -74,6 +75,11 @@ protected:
             const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             if (::chdir(cwd.c_str()) != 0 || outFd < 0 || errFd < 0 || ::dup2(outFd, 1) < 0 || ::dup2(errFd, 2) < 0)
                 ::_exit(127);
+            if (!standardInput.empty()) {
+                const int inFd = ::open(standardInput.c_str(), O_RDONLY);
+                if (inFd < 0 || ::dup2(inFd, 0) < 0)
+                    ::_exit(127);
+            }
             for (const auto& [name, value] : m_environment)
                 if ((value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str())) != 0)
                     ::_exit(127);
@@ -374,6 +380,37 @@ TEST_F(TReportProgram, AnUnreadableBookKeepsTheOldCalendarUntilAllowedOrLeftOut)
     EXPECT_NE(ReadFile(calendar).find("SUMMARY:Anna"), std::string::npos);
 }
 
+// A card file that exists and cannot be read. chmod 000 stops no root (CI runs as root); the program's own memory,
+// read from its start, fails with EIO for any user, as a failing disk would.
+TEST_F(TReportProgram, AFolderWithAFileThatCannotBeReadKeepsTheOldCalendarAndSaysSoInTheList)
+{
+    const fs::path folder = Folder("cards");
+    WriteFile(folder / "anna.vcf", Card("Anna", "1980-06-15"));
+    fs::create_symlink("/proc/self/mem", folder / "bert.vcf");
+    const fs::path calendar = m_folder / "birthdays.ics";
+    const std::string old = "BEGIN:VCALENDAR\r\nthe calendar of the last good run\r\nEND:VCALENDAR\r\n";
+    WriteFile(calendar, old);
+
+    const TRun sources = Run({"--contacts", folder.string(), "--sources"});
+    EXPECT_EQ(sources.ExitCode, 0);
+    EXPECT_NE(sources.Out.find(folder.string() + "\t1\tpartly read, 1 file cannot be read (Input/output error)\n"),
+              std::string::npos)
+        << sources.Out;
+
+    const std::vector<std::string> ics = {"--contacts", folder.string(), "--format", "ics", "--today", "2026-06-15",
+                                          "--output", calendar.string()};
+    TRun run = Run(ics);
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_EQ(ReadFile(calendar), old);
+    EXPECT_NE(run.Err.find(calendar.string() + " was not replaced"), std::string::npos) << run.Err;
+
+    std::vector<std::string> partial = ics;
+    partial.push_back("--allow-partial");
+    run = Run(partial);
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_NE(ReadFile(calendar).find("SUMMARY:Anna"), std::string::npos) << ReadFile(calendar);
+}
+
 TEST_F(TReportProgram, UsageErrorsExitWithTwoAndExplainOnStandardError)
 {
     for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--days", "x"},
@@ -386,6 +423,36 @@ TEST_F(TReportProgram, UsageErrorsExitWithTwoAndExplainOnStandardError)
         EXPECT_EQ(run.Out, "");
         EXPECT_NE(run.Err.find("usage: nelvora-report"), std::string::npos);
     }
+}
+
+TEST_F(TReportProgram, AnAccountAddressWithAPasswordInItIsRefusedAndNeverRepeated)
+{
+    const TRun run = Run({"--add-account", "https://alice:secret@dav.example.org/", "--user", "alice"});
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_NE(run.Err.find("own fields"), std::string::npos) << run.Err;
+    EXPECT_EQ(run.Err.find("secret"), std::string::npos) << run.Err;
+    EXPECT_EQ(run.Out, "");
+    EXPECT_FALSE(fs::exists(m_home / ".config/nelvora/carddav-accounts"));
+    // A bare host name means https here as in the window: refused only for want of a password on standard input.
+    const fs::path empty = m_folder / "empty-input";
+    WriteFile(empty, "");
+    const TRun bare = Run({"--add-account", "dav.example.org", "--user", "alice"}, {}, Program, {}, empty);
+    EXPECT_EQ(bare.ExitCode, 2);
+    EXPECT_NE(bare.Err.find("no password given"), std::string::npos) << bare.Err;
+}
+
+TEST_F(TReportProgram, AFailedSyncEndsWithTwoAfterTheListFromTheCache)
+{
+    // No Secret Service to be reached: the account's password cannot be read, so its sync fails at once.
+    m_environment["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + (m_folder / "no-bus").string();
+    m_environment["DISPLAY"] = std::nullopt;
+    EXPECT_EQ(Run({"--sync", "--sources"}).ExitCode, 0);
+    WriteFile(Folder("home/.config/nelvora") / "carddav-accounts",
+              "nelvora-carddav-accounts 1\nhttps://127.0.0.1:9/\talice\n");
+    const TRun run = Run({"--sync", "--sources"});
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_NE(run.Err.find("sync of https://127.0.0.1:9/ failed"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Out.find("carddav\t"), std::string::npos) << run.Out;
 }
 
 TEST_F(TReportProgram, MissingModuleExitsWithTwoAndTheErrorLog)
