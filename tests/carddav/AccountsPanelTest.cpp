@@ -121,20 +121,20 @@ TEST(AccountsPanel, RemoveDropsTheSelectedAccountAndIsOffWithoutASelection)
 TEST(AccountsPanel, ATypedServerBecomesAnHttpsAddressUnlessItNamesItsScheme)
 {
     using CardDav::NormalisedServerUrl;
-    using CardDav::TAddressProblem;
+    using CardDav::TSyncFailure;
     EXPECT_EQ(NormalisedServerUrl(QStringLiteral("dav.example.org")).Url, QUrl(QStringLiteral("https://dav.example.org")));
     EXPECT_EQ(NormalisedServerUrl(QStringLiteral("http://127.0.0.1:5232/")).Url,
               QUrl(QStringLiteral("http://127.0.0.1:5232/")));
-    EXPECT_EQ(NormalisedServerUrl(QStringLiteral("  ")).Problem, TAddressProblem::NotAnAddress);
-    EXPECT_EQ(NormalisedServerUrl(QStringLiteral("http://dav.example.org/")).Problem, TAddressProblem::PlainHttp);
+    EXPECT_EQ(NormalisedServerUrl(QStringLiteral("  ")).Problem, TSyncFailure::NotAServerAddress);
+    EXPECT_EQ(NormalisedServerUrl(QStringLiteral("http://dav.example.org/")).Problem, TSyncFailure::PlainHttp);
     for (const char* typed : {"https://alice:secret@dav.example.org/", "alice:secret@dav.example.org",
                               "https://:secret@dav.example.org/", "https://@dav.example.org/"}) {
         const auto address = NormalisedServerUrl(QString::fromLatin1(typed));
-        EXPECT_EQ(address.Problem, TAddressProblem::UserInformation) << typed;
+        EXPECT_EQ(address.Problem, TSyncFailure::UserInformation) << typed;
         EXPECT_TRUE(address.Url.isEmpty()) << typed;
     }
     // A mail address in the path is no user information.
-    EXPECT_EQ(NormalisedServerUrl(QStringLiteral("https://dav.example.org/u/a@b.org/")).Problem, TAddressProblem::None);
+    EXPECT_EQ(NormalisedServerUrl(QStringLiteral("https://dav.example.org/u/a@b.org/")).Problem, TSyncFailure::None);
 }
 
 TEST(AccountsPanel, AnAddressWithAPasswordInItIsRefusedBeforeTheLogin)
