@@ -269,10 +269,14 @@ echo "== adding the accounts"
 added=$(printf 's3cret\n' | run --add-account "https://localhost:$rport/" --user alice)
 grep -q "^$R/alice/family/	Family$" <<<"$added" || fail "Radicale's Family book not found: $added"
 grep -q "^$R/alice/work/	Work$" <<<"$added" || fail "Radicale's Work book not found: $added"
-printf 'nothing\n' | run --add-account "http://127.0.0.1:$xport/" --user nobody | grep -q "/user/contacts/addressbook/" ||
-    fail "Xandikos' book not found"
-printf 'd1gest\n' | run --add-account "http://127.0.0.1:$aport/" --user dora | grep -q "/user/contacts/addressbook/" ||
-    fail "the book behind Digest not found"
+# Two added at the same moment both stay in the list.
+printf 'nothing\n' | run --add-account "http://127.0.0.1:$xport/" --user nobody >"$work/add-x.log" &
+adding=$!
+printf 'd1gest\n' | run --add-account "http://127.0.0.1:$aport/" --user dora >"$work/add-a.log" ||
+    fail "the account behind Digest not added"
+wait "$adding" || fail "the Xandikos account not added"
+grep -q "/user/contacts/addressbook/" "$work/add-x.log" || fail "Xandikos' book not found"
+grep -q "/user/contacts/addressbook/" "$work/add-a.log" || fail "the book behind Digest not found"
 # A password written into the address, as curl takes it, is refused before anything is kept or sent.
 if printf 's3cret\n' | run --add-account "https://alice:s3cret@localhost:$rport/" --user alice \
     >"$work/userinfo.log" 2>&1; then
@@ -448,4 +452,17 @@ run --remove-account "https://localhost:$rport/" >/dev/null
 secret-tool lookup server nelvora-carddav user "alice@https://localhost:$rport/" >/dev/null &&
     fail "the password stayed in the keyring"
 sources | grep -q "$R/alice/" && fail "the removed account's books are still read"
+# Added while another program holds the account list: refused after a bounded wait, and the password it stored
+# for the account goes again.
+exec {held}<"$XDG_CONFIG_HOME/nelvora"
+flock -x "$held"
+if printf 'n3w-password\n' | run --add-account "https://localhost:$rport/" --user alice >"$work/busy.log" 2>&1; then
+    fail "an account was added while the list was held"
+fi
+exec {held}<&-
+grep -q "another program is changing the account list" "$work/busy.log" ||
+    fail "no word of the busy list: $(cat "$work/busy.log")"
+[ "$(run --accounts | wc -l)" = 2 ] || fail "the list changed while it was held"
+secret-tool lookup server nelvora-carddav user "alice@https://localhost:$rport/" >/dev/null &&
+    fail "the password of an account not added stayed in the keyring"
 echo "carddav-e2e: all passed"
