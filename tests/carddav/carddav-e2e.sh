@@ -277,6 +277,11 @@ if printf 's3cret\n' | run --add-account "https://alice:s3cret@localhost:$rport/
     fail "an address with a password in it was accepted"
 fi
 grep -q "own fields" "$work/userinfo.log" || fail "no word of the user name's own field: $(cat "$work/userinfo.log")"
+# A server address where nothing answers is named as such, not as an e-mail address without a server.
+if printf 's3cret\n' | run --add-account "http://127.0.0.1:$(free_port)/" --user alice >"$work/down.log" 2>&1; then
+    fail "an account on a server that is down was added"
+fi
+grep -q "the server cannot be reached" "$work/down.log" || fail "the server that is down not named: $(cat "$work/down.log")"
 [ "$(run --accounts | wc -l)" = 3 ] || fail "three accounts expected: $(run --accounts)"
 mkdir -p "$XDG_CONFIG_HOME/nelvora"
 echo "$R/alice/work/" >"$XDG_CONFIG_HOME/nelvora/excluded-stores"
